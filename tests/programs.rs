@@ -66,9 +66,8 @@ fn a_converted_field_points_into_the_source_and_a_cloned_one_does_not() {
 #[test]
 fn enums_and_nested_types_convert() {
     #[derive(Debug, PartialEq, QuorVell)]
-    #[repr(u8)]
     enum Event<'a> {
-        Saved { record: Option<Record<'a, u32>> } = 1 << 2,
+        Saved { record: Option<Record<'a, u32>> },
         Named(&'a str, bool),
         Closed,
     }
@@ -116,7 +115,8 @@ fn bounds_hold_for_both_types() {
         for<'b> &'b T: Debug;
 
     #[derive(Debug, PartialEq, QuorVell)]
-    struct Bounded<#[quorvell(may_borrow)] T: Clone + IntoIterator>(T)
+    #[quorvell(may_borrow(T))]
+    struct Bounded<T: Clone + IntoIterator>(T)
     where
         T::Item: Debug;
 

@@ -26,7 +26,7 @@ class Parser {
   // here and in the walks. A level of source nesting, such as `Option<…>`, holds two to four.
   class Nesting {
    public:
-    static constexpr int kLimit = 2048;
+    static constexpr int kLimit = 1536;
 
     explicit Nesting(Parser& parser);
     ~Nesting() { --parser_.depth_; }
