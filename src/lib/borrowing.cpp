@@ -6,7 +6,7 @@
 namespace qv {
 
 TokenStream borrowing_impl(const DeriveInput& input, const VariantList& variants,
-                           const TypeParams& params, std::size_t lifetime_count) {
+                           const TypeParams& params) {
   CommaList where_bounds;
   const TokenStream arms = match_arms(variants, [&](const BoundVariant& variant) {
     return construct(variant, [&](const Binding& binding) {
@@ -26,14 +26,13 @@ TokenStream borrowing_impl(const DeriveInput& input, const VariantList& variants
   }
 
   const Token& name = *input.name;
-  const bool has_lifetime = lifetime_count > 0;
   const TokenStream self_args =
-      tokens(has_lifetime ? "'qv , $" : "$", params.param_names.separated());
+      tokens(params.lifetime ? "'qv , $" : "$", params.param_names.separated());
   const TokenStream source_args =
-      tokens(has_lifetime ? "'qv_inner , $" : "$", trait_args.separated());
+      tokens(params.lifetime ? "'qv_inner , $" : "$", trait_args.separated());
   const TokenStream source_type = tokens("$ < $ >", name, source_args);
 
-  RestatedGenerics restated = restate_generics(input.generics, params, source_type);
+  RestatedGenerics restated = restate_generics(params, input.generics.predicates, source_type);
   restated.params.add_all(replacements);
   where_bounds.add_all(restated.predicates);
 

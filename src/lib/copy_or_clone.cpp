@@ -26,7 +26,7 @@ TokenStream copy_or_clone_impl(const DeriveInput& input, const VariantList& vari
   const Token& name = *input.name;
   const TokenRange args = params.param_names.separated();
   const TokenStream self_type = tokens("$ < $ >", name, args);
-  const RestatedGenerics restated = restate_generics(input.generics, params, self_type);
+  const RestatedGenerics restated = restate_generics(params, input.generics.predicates, self_type);
 
   CommaList bounds;
   for (const GenericParam& param : params.impl_params) {

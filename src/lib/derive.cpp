@@ -19,14 +19,6 @@ constexpr const char* kMalformedMayBorrow =
 constexpr const char* kMultipleLifetimes =
     "derive(QuorVell) cannot have multiple lifetime parameters";
 
-std::size_t count_lifetimes(const Generics& generics) {
-  std::size_t count = 0;
-  for (const GenericParam& param : generics.params) {
-    if (param.kind == ParamKind::Lifetime) ++count;
-  }
-  return count;
-}
-
 }  // namespace
 
 TokenStream qv_derive(TokenRange input, TextArena& arena) {
@@ -46,14 +38,14 @@ TokenStream qv_derive_impl(const DeriveInput& input, TextArena& arena) {
     return to_compile_error({kMalformedMayBorrow, *span}, arena);
   }
 
-  const std::size_t lifetime_count = count_lifetimes(input.generics);
-  if (lifetime_count > 1) return to_compile_error({kMultipleLifetimes, input.generics.open}, arena);
-
   const TypeParams params = type_params(input.generics, std::get<MayBorrowSet>(may_borrow), arena);
-  if (lifetime_count == 0 && !params.any_may_borrow) {
+  if (params.lifetime_count == 0 && !params.env.any_may_borrow()) {
     return copy_or_clone_impl(input, std::get<VariantList>(variants), params);
   }
-  return borrowing_impl(input, std::get<VariantList>(variants), params, lifetime_count);
+  if (params.lifetime_count > 1) {
+    return to_compile_error({kMultipleLifetimes, input.generics.open}, arena);
+  }
+  return borrowing_impl(input, std::get<VariantList>(variants), params);
 }
 
 }  // namespace qv

@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include <cstddef>
-
 #include "lib/type_params.h"
 #include "syntax/definition.h"
 #include "syntax/variants.h"
@@ -18,6 +16,6 @@ TokenStream copy_or_clone_impl(const DeriveInput& input, const VariantList& vari
 // For a type with one lifetime or with may-borrow parameters: it is built field by field from the
 // same type at `'qv_inner`, with those parameters replaced.
 TokenStream borrowing_impl(const DeriveInput& input, const VariantList& variants,
-                           const TypeParams& params, std::size_t lifetime_count);
+                           const TypeParams& params);
 
 }  // namespace qv

@@ -1,128 +1,130 @@
 #include "lib/restate.h"
 
-#include <optional>
-#include <utility>
-
 #include "lib/attributes.h"
 #include "lib/names.h"
+#include "syntax/keywords.h"
 #include "syntax/walk.h"
 
 namespace qv {
 namespace {
 
-// What sets the source apart from `Self`.
+// How far something reads differently for the source than for `Self`.
+enum class Difference { None, LifetimeAlone, Types };
+
+Difference wider(Difference a, Difference b) { return a > b ? a : b; }
+
 struct Source {
-  const GenericParam* own_lifetime;  // or null
   const TypeParams& params;
   TokenRange type;
+  Difference from_self;
+
+  // Unlike in a field's type, `'static` and binder lifetimes stay as they are.
+  bool is_own(const Lifetime& lifetime) const {
+    return params.lifetime && unraw(lifetime.name) == unraw(*params.lifetime->name);
+  }
+
+  // Unlike in a field's type, the `T` of `T::Assoc` is replaced too.
+  const Token* replacement_in(Node path) const {
+    return params.env.replacement(path.tokens().front());
+  }
 };
 
-// A piece of a bound, as it reads for `Self` and for the source.
-struct Forms {
-  TokenStream outer;
-  TokenStream inner;
-  bool lifetimes_differ = false;
-  bool types_differ = false;
-};
+bool is_self(Node path) { return is_bare_ident(path.tokens(), "Self"); }
 
-// Writes the type's own lifetime as `lifetime`. Unlike in a field's type, all others stay.
-class RenameOwnLifetime : public Folder {
+class FindDifference final : public Visitor {
  public:
-  RenameOwnLifetime(const Source& source, const Lifetime& lifetime)
-      : source(source), lifetime_(lifetime) {}
+  explicit FindDifference(const Source& source) : source_(source) {}
 
-  bool renamed_lifetime = false;
+  Difference in(Node node) && {
+    visit(node);
+    return found_;
+  }
 
- protected:
-  const Source& source;
+ private:
+  void visit_lifetime(const Lifetime& lifetime) override {
+    if (source_.is_own(lifetime)) found_ = wider(found_, Difference::LifetimeAlone);
+  }
+
+  void visit_type_path(Node path) override {
+    if (is_self(path)) found_ = wider(found_, source_.from_self);
+    if (source_.replacement_in(path)) found_ = Difference::Types;
+    Visitor::visit_type_path(path);
+  }
+
+  const Source& source_;
+  Difference found_ = Difference::None;
+};
+
+class ForSelf final : public Folder {
+ public:
+  explicit ForSelf(const Source& source) : source_(source) {}
 
  private:
   Lifetime fold_lifetime(const Lifetime& lifetime) override {
-    const GenericParam* own = source.own_lifetime;
-    if (!own || lifetime.name.text() != own->name->text()) return lifetime;
-    renamed_lifetime = true;
-    return lifetime_;
+    return source_.is_own(lifetime) ? kOuterLifetime : lifetime;
   }
 
-  Lifetime lifetime_;
+  const Source& source_;
 };
 
-// Also replaces may-borrow parameters, the `T` of `T::Assoc` included, and spells out `Self`.
-class RenameForSource final : public RenameOwnLifetime {
+class ForSource final : public Folder {
  public:
-  explicit RenameForSource(const Source& source) : RenameOwnLifetime(source, kInnerLifetime) {}
-
-  bool renamed_type = false;
+  explicit ForSource(const Source& source) : source_(source) {}
 
  private:
+  Lifetime fold_lifetime(const Lifetime& lifetime) override {
+    return source_.is_own(lifetime) ? kInnerLifetime : lifetime;
+  }
+
   void fold_type_path(Node path, TokenStream& out) override {
-    if (is_bare_ident(path.tokens(), "Self")) {
-      renamed_lifetime |= source.own_lifetime != nullptr;
-      renamed_type |= source.params.any_may_borrow;
-      append(out, "$", source.type);
-      return;
-    }
+    if (is_self(path)) return append(out, "$", source_.type);
     const std::size_t first = out.size();
     Folder::fold_type_path(path, out);
-    if (const Token* replacement = source.params.env.replacement(out[first])) {
-      out[first] = *replacement;
-      renamed_type = true;
-    }
+    if (const Token* replacement = source_.replacement_in(path)) out[first] = *replacement;
   }
+
+  const Source& source_;
 };
 
-Forms forms_of(Node node, const Source& source) {
-  RenameForSource for_source(source);
-  TokenStream inner = for_source.fold(node);
-  return {RenameOwnLifetime(source, kOuterLifetime).fold(node), std::move(inner),
-          for_source.renamed_lifetime, for_source.renamed_type};
+// `: A + B` for those of `declared` that are `kept`, or nothing if none is.
+TokenStream write_bounds(const Bounds& declared, const std::vector<const Bound*>& kept,
+                         Folder&& folder) {
+  TokenStream out;
+  Token separator = Token::punct(':', Spacing::Alone, declared.colon);
+  for (const Bound* bound : kept) {
+    append(out, "$ $", separator, folder.fold(bound->node));
+    separator = Token::punct('+', Spacing::Alone, bound->plus.value_or(Span::CallSite));
+    if (bound->plus && bound == &declared.list.back()) out.push_back(separator);
+  }
+  return out;
 }
-
-// `: A + B` for those of some bounds that are added, or nothing if none is.
-class BoundWriter {
- public:
-  explicit BoundWriter(const Bounds& bounds) : bounds_(bounds) {}
-
-  void add(const Bound& bound, TokenRange form) {
-    const Token separator = tokens_.empty() ? Token::punct(':', Spacing::Alone, bounds_.colon)
-                                            : Token::punct('+', Spacing::Alone, plus_);
-    append(tokens_, "$ $", separator, form);
-    plus_ = bound.plus.value_or(Span::CallSite);
-    if (bound.plus && &bound == &bounds_.list.back()) {
-      tokens_.push_back(Token::punct('+', Spacing::Alone, plus_));
-    }
-  }
-
-  TokenRange tokens() const { return tokens_; }
-
- private:
-  const Bounds& bounds_;
-  TokenStream tokens_;
-  Span plus_ = Span::CallSite;  // the `+` after the bound that was added last
-};
 
 enum class Relaxed { Keep, Drop };
 
-// Returns the bounds on `subject` that are stated for `Self`, and adds to `source_predicates` those
-// that must be stated again.
-TokenStream restate_bounds(const Forms& subject, const Bounds& bounds, Relaxed relaxed,
-                           const Source& source, CommaList& source_predicates) {
-  BoundWriter outer(bounds);
-  BoundWriter inner(bounds);
-  for (const Bound& bound : bounds.list) {
-    const Forms forms = forms_of(bound.node, source);
-    const bool lifetimes_differ = subject.lifetimes_differ || forms.lifetimes_differ;
-    const bool types_differ = subject.types_differ || forms.types_differ;
+struct RestatedBounds {
+  TokenStream for_self;
+  TokenStream for_source;
+};
 
+// `subject` is the difference in the type or lifetime that the bounds are on.
+RestatedBounds restate_bounds(Difference subject, const Bounds& bounds, Relaxed relaxed,
+                              const Source& source) {
+  std::vector<const Bound*> for_self;
+  std::vector<const Bound*> for_source;
+  for (const Bound& bound : bounds.list) {
     if (bound.kind == BoundKind::Relaxed) {
-      if (relaxed == Relaxed::Keep) outer.add(bound, forms.outer);
-    } else if (bound.kind != BoundKind::Trait || types_differ || !lifetimes_differ) {
-      outer.add(bound, forms.outer);
-      if (types_differ || lifetimes_differ) inner.add(bound, forms.inner);
+      if (relaxed == Relaxed::Keep) for_self.push_back(&bound);
+      continue;
     }
+    const Difference difference = wider(subject, FindDifference(source).in(bound.node));
+    const bool is_ambiguous =
+        bound.kind == BoundKind::Trait && difference == Difference::LifetimeAlone;
+    if (is_ambiguous) continue;
+    for_self.push_back(&bound);
+    if (difference != Difference::None) for_source.push_back(&bound);
   }
-  if (!inner.tokens().empty()) source_predicates.add("$ $", subject.inner, inner.tokens());
-  return tokens("$", outer.tokens());
+  return {write_bounds(bounds, for_self, ForSelf(source)),
+          write_bounds(bounds, for_source, ForSource(source))};
 }
 
 // The compiler knows the derive's attributes only on the definition itself.
@@ -135,41 +137,38 @@ TokenStream foreign_attributes(const GenericParam& param) {
   return out;
 }
 
-const GenericParam* find_lifetime(const Generics& generics) {
-  for (const GenericParam& param : generics.params) {
-    if (param.kind == ParamKind::Lifetime) return &param;
-  }
-  return nullptr;
+Difference source_from_self(const TypeParams& params) {
+  if (params.env.any_may_borrow()) return Difference::Types;
+  return params.lifetime ? Difference::LifetimeAlone : Difference::None;
 }
 
 }  // namespace
 
-RestatedGenerics restate_generics(const Generics& generics, const TypeParams& params,
+RestatedGenerics restate_generics(const TypeParams& params,
+                                  const std::vector<WherePredicate>& where_clause,
                                   TokenRange source_type) {
-  const Source source = {find_lifetime(generics), params, source_type};
+  const Source source = {params, source_type, source_from_self(params)};
   RestatedGenerics out;
   CommaList source_predicates;
 
-  const auto add_predicate = [&](Node subject_node, const Bounds& bounds) {
-    if (bounds.list.empty()) return;
-    const Forms subject = forms_of(subject_node, source);
-    const TokenStream kept =
-        restate_bounds(subject, bounds, Relaxed::Drop, source, source_predicates);
-    if (!kept.empty()) out.predicates.add("$ $", subject.outer, kept);
+  const auto add_predicate = [&](Node subject, const Bounds& bounds) {
+    const auto [for_self, for_source] =
+        restate_bounds(FindDifference(source).in(subject), bounds, Relaxed::Drop, source);
+    if (!for_self.empty()) out.predicates.add("$ $", ForSelf(source).fold(subject), for_self);
+    if (!for_source.empty())
+      source_predicates.add("$ $", ForSource(source).fold(subject), for_source);
   };
 
-  if (source.own_lifetime) add_predicate(source.own_lifetime->head, source.own_lifetime->bounds);
+  if (params.lifetime) add_predicate(params.lifetime->head, params.lifetime->bounds);
   for (const GenericParam& param : params.impl_params) {
     const Token* replacement = params.env.replacement(*param.name);
-    const Forms subject = {.outer = print(param.head),
-                           .inner = {replacement ? *replacement : *param.name},
-                           .types_differ = replacement != nullptr};
-    out.params.add("$ $ $", foreign_attributes(param), subject.outer,
-                   restate_bounds(subject, param.bounds, Relaxed::Keep, source, source_predicates));
+    const auto [for_self, for_source] = restate_bounds(
+        replacement ? Difference::Types : Difference::None, param.bounds, Relaxed::Keep, source);
+    out.params.add("$ $ $", foreign_attributes(param), print(param.head), for_self);
+    if (!for_source.empty())
+      source_predicates.add("$ $", replacement ? *replacement : *param.name, for_source);
   }
-  for (const WherePredicate& predicate : generics.predicates) {
-    add_predicate(predicate.subject, predicate.bounds);
-  }
+  for (const auto& [subject, bounds] : where_clause) add_predicate(subject, bounds);
   out.predicates.add_all(source_predicates);
   return out;
 }

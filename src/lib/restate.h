@@ -10,6 +10,8 @@
 
 #pragma once
 
+#include <vector>
+
 #include "lib/type_params.h"
 #include "syntax/definition.h"
 #include "tokens/builder.h"
@@ -23,8 +25,8 @@ struct RestatedGenerics {
   CommaList predicates;
 };
 
-// `generics` has at most one lifetime parameter.
-RestatedGenerics restate_generics(const Generics& generics, const TypeParams& params,
+RestatedGenerics restate_generics(const TypeParams& params,
+                                  const std::vector<WherePredicate>& where_clause,
                                   TokenRange source_type);
 
 }  // namespace qv

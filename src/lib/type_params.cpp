@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "syntax/keywords.h"
+
 namespace qv {
 namespace {
 
@@ -23,9 +25,7 @@ std::vector<Bound> reversed_without_maybe_sized(const std::vector<Bound>& bounds
 
 // `T` becomes `TQVParamC`, and `r#type` becomes `typeQVParamC`.
 Token replacement_for(const Token& name, TextArena& arena) {
-  std::string_view stem = name.text();
-  if (stem.starts_with("r#")) stem.remove_prefix(2);
-  return Token::ident(arena.keep(std::string(stem).append("QVParamC")), name.span);
+  return Token::ident(arena.keep(std::string(unraw(name)).append("QVParamC")), name.span);
 }
 
 }  // namespace
@@ -33,7 +33,11 @@ Token replacement_for(const Token& name, TextArena& arena) {
 TypeParams type_params(const Generics& generics, const MayBorrowSet& may_borrow, TextArena& arena) {
   TypeParams out;
   for (const GenericParam& declared : generics.params) {
-    if (declared.kind == ParamKind::Lifetime) continue;
+    if (declared.kind == ParamKind::Lifetime) {
+      ++out.lifetime_count;
+      out.lifetime = &declared;
+      continue;
+    }
     GenericParam& param = out.impl_params.emplace_back(declared);
     out.param_names.add("$", *param.name);
     if (param.kind == ParamKind::Const) continue;
@@ -45,7 +49,6 @@ TypeParams type_params(const Generics& generics, const MayBorrowSet& may_borrow,
     }
     out.env.declare(*param.name, replacement);
   }
-  out.any_may_borrow = out.env.any_may_borrow();
   return out;
 }
 

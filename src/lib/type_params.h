@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "lib/attributes.h"
@@ -13,12 +14,14 @@
 namespace qv {
 
 struct TypeParams {
+  std::size_t lifetime_count = 0;
+  const GenericParam* lifetime = nullptr;  // the type's own, if it has one
+
   // The type and const parameters, in order. One that may borrow has lost its `?Sized`, and has
   // its other bounds in reverse order.
   std::vector<GenericParam> impl_params;
   CommaList param_names;
   TypeParamEnv env;
-  bool any_may_borrow = false;
 };
 
 // A type parameter may borrow if it is marked so or is named in `may_borrow`.

@@ -24,10 +24,9 @@ struct Attribute {
 using Attributes = std::vector<Attribute>;
 
 enum class BoundKind : std::uint8_t {
-  Trait,     // for<'a> Trait<'a>
-  Relaxed,   // ?Sized
-  Lifetime,  // 'a
-  Captures,  // use<'a, T>
+  Trait,    // for<'a> Trait<'a>
+  Relaxed,  // ?Sized
+  Other,    // 'a, use<'a, T>
 };
 
 struct Bound {

@@ -1,7 +1,5 @@
 #include "syntax/keywords.h"
 
-#include <string_view>
-
 namespace qv {
 namespace {
 
@@ -23,6 +21,10 @@ bool is_identifier(const Token& token) {
     if (word.size() == text.size() && word.front() == text.front() && word == text) return false;
   }
   return true;
+}
+
+std::string_view unraw(const Token& name) {
+  return name.text().substr(name.text().starts_with("r#") ? 2 : 0);
 }
 
 }  // namespace qv

@@ -23,7 +23,7 @@ class Parser {
   enum class Position : std::size_t {};
 
   // Every cycle of the grammar holds one of these, which bounds the stack that any input can take:
-  // here and in the walks. A level of source nesting, such as `Option<…>`, holds two to four.
+  // here and in the walks. A level of source nesting holds a few: `Option<…>` holds two.
   class Nesting {
    public:
     static constexpr int kLimit = 1536;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 #include "tests/cpp/heap.h"
@@ -12,16 +13,24 @@
 namespace qv::test {
 namespace {
 
-TEST(Boundary, WordsAndUnchangedGroupsGoBackAsTheCompilersOwn) {
-  const TokenStream input = lex("struct S<'a>((&'a $crate::A, [u8; (1)], ()));");
-  const Output output = qv_expand(input.data(), input.size());
-  TokenStream own(output.tokens, output.tokens + output.size);
-  std::erase_if(own, [](const Token& token) { return token.origin == Origin::Made; });
-
-  // The tuple has a new lifetime in it and is made anew; the groups inside it are not.
-  EXPECT_EQ(render(own, Spans::Shown),
-            repeat("S@8 ", 5) + "$crate@19 A@27 [@30 (@41 $crate@19 A@27 [@30 (@41");
-  qv_release(output.owner);
+TEST(Boundary, UnchangedTreesGoBackAsTheCompilersOwn) {
+  // A field's type, and the tokens of it that the shim need not make. A reused group is one token.
+  const std::pair<std::string, std::string> cases[] = {
+      {"(&'a $crate::A, [u8; (1)], ())", "& $crate :: A , [ , ("},
+      {"&'a [A<B<C>>]", "& A < B < C >"},
+      {"&'a [A<B<C>>; «1 + 1» * 2]", "& ["},
+  };
+  for (const auto& [type, reused] : cases) {
+    const std::string source = "struct S<'a>(" + type + ");";
+    const TokenStream input = lex(source);
+    const Output output = qv_expand(input.data(), input.size());
+    TokenStream own(output.tokens, output.tokens + output.size);
+    qv_release(output.owner);
+    std::erase_if(own, [](const Token& token) {
+      return token.origin == Origin::Made || token.is_ident("S");
+    });
+    EXPECT_EQ(render(own), std::string(reused).append(" ").append(reused)) << source;
+  }
 }
 
 TEST(Boundary, RunningOutOfMemoryAnywhereIsReportedAndLeaksNothing) {

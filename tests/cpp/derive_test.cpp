@@ -277,7 +277,7 @@ TEST(Generics, BoundsAreStatedForBothTypes) {
   expect_header({
       {"struct S<T> where T: A + ?Sized, Self: B, T: ?Sized, T:;",
        "impl < 'qv , T > where T : Copy + 'static , T : A , Self : B"},
-      {"struct S<'a: 'static, T: 'a + A>(T) where for<'b> &'b T: B<'static> + 'a;",
+      {"struct S<'a: 'static, T: 'r#a + A>(T) where for<'b> &'b T: B<'static> + 'a;",
        "impl < 'qv , 'qv_inner , T : 'qv + A > where T : Q < 'qv , T > , 'qv : 'static , "
        "for < 'b > & 'b T : B < 'static > + 'qv , "
        "'qv_inner : 'static , T : 'qv_inner , for < 'b > & 'b T : 'qv_inner ,"},

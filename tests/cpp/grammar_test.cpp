@@ -111,7 +111,7 @@ TEST(Grammar, Items) {
   expect_reach_in_block({
       "struct X; struct X<'a, X: X<T> = T>(pub T, pub(crate) T, pub (T, T)) where T: 'a;",
       "enum X { X, X(T) = X, #[y] X { X: T } } union X { X: T } pub(in y::X) struct X {}",
-      "pub const async unsafe extern \"C\" fn X<'a: 'a>(X: T, &(X, _): T) -> T where T: X, {}",
+      "pub const async unsafe extern \"C\" fn X<'a: 'a>(X: T, &mut (X, _): T) -> T where T: X, {}",
       "async fn X() {} unsafe fn X() {} const X: T = X; const _: T = X; static mut X: T = X;",
       "impl<X> X for T { fn X(&'a mut self) {} fn X(mut self: T) {} type X<'a> = T where T: X; }",
       "impl T { #![y] X!(X); X! {} } unsafe impl<'a> X<T> for &'a T {} impl <T as X>::X {}",
@@ -126,15 +126,16 @@ TEST(Grammar, Items) {
 }
 
 TEST(Grammar, MacroFragments) {
-  expect_reach("",
-               {
-                   "#[«y(X)»] #[«y» = «1»] «» «&«'a» ««T»»»",
-                   "«pub(crate)» (dyn «X<T>» + «'a», «X» + X, «X»!(X), <«T» as «X»>::X)",
-                   "X<«'a», «T», «dyn X + X», «1», «-1», «{ X }», «true»>",
-                   "X<«X» = «T», -«1»>",
-                   "extern «\"C\"» fn()",
-               },
-               "");
+  expect_reach(
+      "",
+      {
+          "#[«y(X)»] #[«y» = «1»] «» «&«'a» ««T»»»",
+          "«pub(crate)» (dyn «X<T>» + «'a», «X» + X, «X»!(X), <«T» as «X»>::X)",
+          "X<«'a», «T», «dyn X + X», «1», «-1», «{ X }», «true», «unsafe { X }», «'a: { X }»>",
+          "X<«X» = «T», -«1»>",
+          "extern «\"C\"» fn(«X»: T, «T»)",
+      },
+      "");
   expect_reach_in_block({
       "«X»; «X(X)»; «X < X» + «X as T» < X; «X<T>::X»(X); «X» { X }; «X»!(X); «X << X»",
       "«X()» [X, X]; «X()» &mut X; «X» { let X: T; } «X()» |X: T| X; «X! {}» + X; «X» -= X",

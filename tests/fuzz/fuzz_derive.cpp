@@ -14,14 +14,14 @@
 namespace qv::test {
 namespace {
 
+// For the shim, an Open token that has an origin is a whole group.
 bool is_balanced(TokenRange tokens) {
+  constexpr std::string_view kOpeners = "([{ ";
+  constexpr std::string_view kClosers = ")]} ";
   std::string closers;
   for (const Token& token : tokens) {
-    if (token.kind == TokenKind::Open) {
-      closers += token.symbol == '('   ? ')'
-                 : token.symbol == '[' ? ']'
-                 : token.symbol == '{' ? '}'
-                                       : kInvisible;
+    if (token.kind == TokenKind::Open && token.origin == Origin::Made) {
+      closers += kClosers[kOpeners.find(token.symbol)];
     } else if (token.kind == TokenKind::Close) {
       if (!closers.ends_with(token.symbol)) return false;
       closers.pop_back();
@@ -56,12 +56,14 @@ void check(std::string_view source) {
   const TokenStream input = lex(source);
   TextArena arena;
   const TokenStream output = qv_derive(input, arena);
-  if (!is_balanced(output) || !makes_only_plain_words(output) ||
+  const Output crossing = qv_expand(input.data(), input.size());
+  const TokenRange for_shim(crossing.tokens, crossing.size);
+  if (!is_balanced(for_shim) || !makes_only_plain_words(for_shim) ||
       !(is_one_error(output) || is_one_implementation(output))) {
     std::fprintf(stderr, "input:  %s\noutput: %s\n", render(input).c_str(), render(output).c_str());
     std::abort();
   }
-  qv_release(qv_expand(input.data(), input.size()).owner);
+  qv_release(crossing.owner);
 }
 
 }  // namespace

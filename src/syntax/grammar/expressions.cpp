@@ -330,7 +330,6 @@ void expression(Parser& p) { chain(p, Place::Anywhere); }
 
 // -1, N, { N + 1 }, $expr
 void const_argument(Parser& p) {
-  const Parser::Nesting nesting(p);
   p.eat("-");
   operand(p, Place::BeforeBlock);
 }

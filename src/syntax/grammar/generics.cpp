@@ -74,10 +74,10 @@ Bound bound(Parser& p) {
   Bound out;
   const Parser::Position start = p.position();
   if (at_lifetime(p)) {
-    out.kind = BoundKind::Lifetime;
+    out.kind = BoundKind::Other;
     lifetime(p);
   } else if (p.eat("use")) {
-    out.kind = BoundKind::Captures;
+    out.kind = BoundKind::Other;
     comma_list(p, "<", ">", capture);
   } else if (p.at("(")) {
     delimited(p, "(", ")", [&](Parser&) { trait_bound(p, out); });

@@ -1,5 +1,5 @@
-// The grammar of Rust, editions 2018 to 2024: the productions that its areas share. It is all that
-// the stable compiler parses, which includes a few unstable forms such as `try` and `default fn`.
+// The grammar of Rust, editions 2018 to 2024: the productions that its areas share. It has all of
+// stable Rust, and of nightly Rust the long-standing forms such as `try` and `default fn`.
 //
 // A function is one production, and its comment is the syntax it reads; `$t` is a macro fragment.
 // A production either consumes a token or fails, unless its name begins with `opt_` or it reads a
@@ -41,7 +41,6 @@ void comma_list(Parser& p, std::string_view open, std::string_view close, Produc
 // terminals.cpp
 bool at_name(const Parser& p, std::size_t ahead = 0);
 const Token& name(Parser& p);
-void name_or_underscore(Parser& p);
 bool at_lifetime(const Parser& p, std::size_t ahead = 0);
 bool at_lone_lifetime(const Parser& p);
 const Token& lifetime(Parser& p);

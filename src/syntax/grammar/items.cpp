@@ -19,6 +19,11 @@ bool at_weak_qualifier(const Parser& p) {
          !p.at("as", 1);
 }
 
+// x, _
+void name_or_underscore(Parser& p) {
+  if (!p.eat("_")) name(p);
+}
+
 // { #![attr] items }
 void item_list(Parser& p) {
   delimited(p, "{", "}", [](Parser& p) {
@@ -31,7 +36,7 @@ void item_list(Parser& p) {
 void parameter(Parser& p) {
   outer_attributes(p);
   if (p.eat("...")) return;
-  if (p.eat("&")) opt_lifetime(p);
+  if (at_lifetime(p, 1) && p.eat("&")) lifetime(p);
   pattern_without_alternatives(p);
   if (p.previous().is_ident("self") && !p.at(":")) return;
   p.expect(":");

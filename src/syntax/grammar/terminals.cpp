@@ -15,11 +15,6 @@ const Token& name(Parser& p) {
   return p.bump();
 }
 
-// x, _
-void name_or_underscore(Parser& p) {
-  if (!p.eat("_")) name(p);
-}
-
 bool at_lifetime(const Parser& p, std::size_t ahead) {
   if (p.at_fragment(ahead)) {
     // A fragment that merely starts with a lifetime is a labelled expression.

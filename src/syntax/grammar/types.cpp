@@ -85,11 +85,16 @@ void any_type(Parser& p, Plus plus) {
   path_like_type(p, plus);
 }
 
-// T, 3, -1, { N + 1 }; a bare name is taken for a type
-void type_or_const(Parser& p) {
-  if (at_literal(p) || at_block(p) || p.at("-", p.fragment_depth())) return const_argument(p);
-  type(p);
+// A bare name is taken for a type. Only in a fragment may the block be unsafe or labelled.
+bool at_const_argument(const Parser& p) {
+  const std::size_t first = p.fragment_depth();
+  return at_literal(p) || p.at("-", first) || at_block(p) ||
+         (p.at("unsafe", first) && at_block(p, first + 1)) ||
+         (at_lifetime(p, first) && p.at(":", first + 2));
 }
+
+// T, 3, -1, { N + 1 }
+void type_or_const(Parser& p) { at_const_argument(p) ? const_argument(p) : type(p); }
 
 }  // namespace
 
@@ -120,8 +125,9 @@ void opt_abi(Parser& p) {
 void signature(Parser& p) {
   comma_list(p, "(", ")", [](Parser& p) {
     outer_attributes(p);
-    if (p.peek().kind == TokenKind::Ident && p.at(":", 1)) {
-      name_or_underscore(p);
+    const std::size_t depth = p.fragment_depth();  // the name may be a `$pat`
+    if (p.peek(depth).kind == TokenKind::Ident && p.at(":", 2 * depth + 1)) {
+      pattern_without_alternatives(p);
       p.expect(":");
     }
     if (!p.eat("...")) type(p);
