@@ -1,8 +1,8 @@
 //! Compiles the C++ into a static library for the shim to link.
 //!
 //! Cargo builds macros unoptimised, on every clean build of every user. So the C++ is optimised
-//! whatever the profile, and each folder is one translation unit: the standard headers cost more
-//! to compile than most of the files that include them.
+//! whatever the profile, and compiled as a few large translation units: the standard headers cost
+//! more to compile than most of the files that include them.
 
 use std::path::{Path, PathBuf};
 use std::process::{self, Child, Command};
@@ -11,9 +11,13 @@ use std::{env, fs, io};
 /// Every `.cpp` file under these folders is part of the library.
 const ROOTS: [&str; 2] = ["src", "bridge"];
 
+/// More units would finish no sooner, and each costs about half a second of CPU time.
+const MAX_UNITS: usize = 3;
+
+/// `-O2` would save a tenth of the few microseconds that a use takes, and cost every build a second.
 const FLAGS: [&str; 7] = [
     "-std=c++20",
-    "-O2",
+    "-O1",
     "-fPIC",
     "-fvisibility=hidden",
     "-pipe",
@@ -37,23 +41,25 @@ fn build() -> Result<(), String> {
     );
     let archiver = Tool::find("AR", "ar", "an archiver");
 
-    let mut units = Vec::new();
+    let mut sources = Vec::new();
     for root in ROOTS {
         println!("cargo:rerun-if-changed={root}");
-        find_units(Path::new(root), &mut units).map_err(|e| format!("cannot read {root}: {e}"))?;
+        find_sources(Path::new(root), &mut sources)
+            .map_err(|e| format!("cannot read {root}: {e}"))?;
     }
+    // Neighbours use the same templates, so they are cheapest to compile together.
+    sources.sort();
 
     let jobs = env::var("NUM_JOBS").ok().and_then(|n| n.parse().ok());
+    let units = jobs.unwrap_or(1).clamp(1, MAX_UNITS);
     let mut objects = Vec::new();
-    for batch in units.chunks(jobs.unwrap_or(1)) {
-        let mut running = Vec::new();
-        for unit in batch {
-            let object = out_dir.join(format!("{}.o", objects.len()));
-            running.push(compiler.start(|command| compile(command, unit, &object))?);
-            objects.push(object);
-        }
-        compiler.finish(running)?;
+    let mut running = Vec::new();
+    for unit in sources.chunks((sources.len() + units - 1) / units) {
+        let object = out_dir.join(format!("{}.o", objects.len()));
+        running.push(compiler.start(|command| compile(command, unit, &object))?);
+        objects.push(object);
     }
+    compiler.finish(running)?;
 
     // An archive left by an earlier build would keep objects that no longer exist.
     let archive = out_dir.join("libquorvell_cpp.a");
@@ -67,19 +73,14 @@ fn build() -> Result<(), String> {
     Ok(())
 }
 
-/// Adds the sources of `folder` as one unit, and those of each folder below it as another.
-fn find_units(folder: &Path, units: &mut Vec<Vec<PathBuf>>) -> io::Result<()> {
-    let mut paths = Vec::new();
+fn find_sources(folder: &Path, sources: &mut Vec<PathBuf>) -> io::Result<()> {
     for entry in fs::read_dir(folder)? {
-        paths.push(entry?.path());
-    }
-    paths.sort();
-    for path in paths.iter().filter(|path| path.is_dir()) {
-        find_units(path, units)?;
-    }
-    paths.retain(|path| path.extension() == Some("cpp".as_ref()));
-    if !paths.is_empty() {
-        units.push(paths);
+        let path = entry?.path();
+        if path.is_dir() {
+            find_sources(&path, sources)?;
+        } else if path.extension() == Some("cpp".as_ref()) {
+            sources.push(path);
+        }
     }
     Ok(())
 }
