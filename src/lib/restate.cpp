@@ -55,35 +55,35 @@ class FindDifference final : public Visitor {
   Difference found_ = Difference::None;
 };
 
-class ForSelf final : public Folder {
+// Writes the type's own lifetime as `lifetime`, which is all that the form for `Self` needs.
+class RenameOwnLifetime : public Folder {
  public:
-  explicit ForSelf(const Source& source) : source_(source) {}
+  RenameOwnLifetime(const Source& source, const Lifetime& lifetime)
+      : source_(source), lifetime_(lifetime) {}
+
+ protected:
+  const Source& source() const { return source_; }
 
  private:
   Lifetime fold_lifetime(const Lifetime& lifetime) override {
-    return source_.is_own(lifetime) ? kOuterLifetime : lifetime;
+    return source_.is_own(lifetime) ? lifetime_ : lifetime;
   }
 
   const Source& source_;
+  Lifetime lifetime_;
 };
 
-class ForSource final : public Folder {
+class RenameForSource final : public RenameOwnLifetime {
  public:
-  explicit ForSource(const Source& source) : source_(source) {}
+  explicit RenameForSource(const Source& source) : RenameOwnLifetime(source, kInnerLifetime) {}
 
  private:
-  Lifetime fold_lifetime(const Lifetime& lifetime) override {
-    return source_.is_own(lifetime) ? kInnerLifetime : lifetime;
-  }
-
   void fold_type_path(Node path, TokenStream& out) override {
-    if (is_self(path)) return append(out, "$", source_.type);
+    if (is_self(path)) return append(out, "$", source().type);
     const std::size_t first = out.size();
     Folder::fold_type_path(path, out);
-    if (const Token* replacement = source_.replacement_in(path)) out[first] = *replacement;
+    if (const Token* replacement = source().replacement_in(path)) out[first] = *replacement;
   }
-
-  const Source& source_;
 };
 
 // `: A + B` for those of `declared` that are `kept`, or nothing if none is.
@@ -123,8 +123,8 @@ RestatedBounds restate_bounds(Difference subject, const Bounds& bounds, Relaxed 
     for_self.push_back(&bound);
     if (difference != Difference::None) for_source.push_back(&bound);
   }
-  return {write_bounds(bounds, for_self, ForSelf(source)),
-          write_bounds(bounds, for_source, ForSource(source))};
+  return {write_bounds(bounds, for_self, RenameOwnLifetime(source, kOuterLifetime)),
+          write_bounds(bounds, for_source, RenameForSource(source))};
 }
 
 // The compiler knows the derive's attributes only on the definition itself.
@@ -154,9 +154,12 @@ RestatedGenerics restate_generics(const TypeParams& params,
   const auto add_predicate = [&](Node subject, const Bounds& bounds) {
     const auto [for_self, for_source] =
         restate_bounds(FindDifference(source).in(subject), bounds, Relaxed::Drop, source);
-    if (!for_self.empty()) out.predicates.add("$ $", ForSelf(source).fold(subject), for_self);
-    if (!for_source.empty())
-      source_predicates.add("$ $", ForSource(source).fold(subject), for_source);
+    if (!for_self.empty()) {
+      out.predicates.add("$ $", RenameOwnLifetime(source, kOuterLifetime).fold(subject), for_self);
+    }
+    if (!for_source.empty()) {
+      source_predicates.add("$ $", RenameForSource(source).fold(subject), for_source);
+    }
   };
 
   if (params.lifetime) add_predicate(params.lifetime->head, params.lifetime->bounds);
@@ -165,8 +168,9 @@ RestatedGenerics restate_generics(const TypeParams& params,
     const auto [for_self, for_source] = restate_bounds(
         replacement ? Difference::Types : Difference::None, param.bounds, Relaxed::Keep, source);
     out.params.add("$ $ $", foreign_attributes(param), print(param.head), for_self);
-    if (!for_source.empty())
+    if (!for_source.empty()) {
       source_predicates.add("$ $", replacement ? *replacement : *param.name, for_source);
+    }
   }
   for (const auto& [subject, bounds] : where_clause) add_predicate(subject, bounds);
   out.predicates.add_all(source_predicates);
