@@ -193,3 +193,20 @@ fn definitions_made_by_macros_convert() {
         (source.first.clone(), source.second.clone())
     );
 }
+
+#[test]
+fn a_function_parameter_may_be_a_fragment() {
+    macro_rules! define {
+        ($name:pat, $ty:ty, $path:path) => {
+            #[derive(Clone, Copy, QuorVell)]
+            struct Callbacks<F: Fn($ty)>(F, fn($ty) -> u8, Option<extern "C" fn($path, $name: u8)>)
+            where
+                F: FnOnce($ty);
+        };
+    }
+    define!(code, std::io::Error, std::os::raw::c_int);
+
+    let view = Callbacks::quor_vell(&Callbacks(drop, |_| 7, None));
+    assert_eq!(view.1(std::io::ErrorKind::Other.into()), 7);
+    assert!(view.2.is_none());
+}

@@ -72,6 +72,13 @@ std::size_t Parser::fragment_depth(std::size_t ahead) const {
   return depth;
 }
 
+std::size_t Parser::after(std::size_t count) const {
+  std::size_t depth = fragment_depth();
+  std::size_t ahead = depth + count;
+  for (; depth > 0 && peek(ahead).kind == TokenKind::Close; --depth) ++ahead;
+  return ahead;
+}
+
 void Parser::leave_fragment() {
   if (peek().kind != TokenKind::Close) fail("the end of the macro fragment");
   bump();

@@ -67,6 +67,9 @@ class Parser {
   }
   // The number of fragments that open in a row, `ahead` of the cursor.
   std::size_t fragment_depth(std::size_t ahead = 0) const;
+  // The `ahead` of what follows the next `count` tokens. The fragments that open at the cursor are
+  // entered, and those of them that end after these tokens are left.
+  std::size_t after(std::size_t count) const;
 
   template <class Production>
   void fragment(Production contents) {

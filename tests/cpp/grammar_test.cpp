@@ -132,8 +132,9 @@ TEST(Grammar, MacroFragments) {
           "#[«y(X)»] #[«y» = «1»] «» «&«'a» ««T»»»",
           "«pub(crate)» (dyn «X<T>» + «'a», «X» + X, «X»!(X), <«T» as «X»>::X)",
           "X<«'a», «T», «dyn X + X», «1», «-1», «{ X }», «true», «unsafe { X }», «'a: { X }»>",
-          "X<«X» = «T», -«1»>",
-          "extern «\"C\"» fn(«X»: T, «T»)",
+          "X<«X» = «T», -«1», ««'a»: { X }», «'a» + X>",
+          "extern «\"C\"» fn(«X»: T, ««_»»: T, «X»: «::X», «T»)",
+          "(fn(«X::X», ««X::X::X<T>»», «dyn ::X»), dyn X(«crate::X»))",
       },
       "");
   expect_reach_in_block({

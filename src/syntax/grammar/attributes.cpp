@@ -31,15 +31,12 @@ Attribute bracketed_meta(Parser& p) {
 // Whether the fragment at the cursor holds a visibility, perhaps an empty one, and no more.
 bool at_visibility_fragment(const Parser& p) {
   const std::size_t depth = p.fragment_depth();
-  std::size_t ahead = depth;
-  if (p.at("pub", ahead)) {
-    ++ahead;
-    if (p.at("(", ahead)) ahead += first_tree_size(p.rest().subspan(ahead));
+  std::size_t size = 0;
+  if (p.at("pub", depth)) {
+    ++size;
+    if (p.at("(", depth + 1)) size += first_tree_size(p.rest().subspan(depth + 1));
   }
-  for (std::size_t i = 0; i < depth; ++i) {
-    if (p.peek(ahead + i).kind != TokenKind::Close) return false;
-  }
-  return true;
+  return p.after(size) == size + 2 * depth;
 }
 
 }  // namespace

@@ -25,9 +25,7 @@ bool at_lifetime(const Parser& p, std::size_t ahead) {
 }
 
 // A lifetime that does not start the trait object `'a + Trait`.
-bool at_lone_lifetime(const Parser& p) {
-  return at_lifetime(p) && !p.at("+", p.at_fragment() ? 4 : 2);
-}
+bool at_lone_lifetime(const Parser& p) { return at_lifetime(p) && !p.at("+", p.after(2)); }
 
 // 'a, $lifetime
 const Token& lifetime(Parser& p) {

@@ -90,7 +90,7 @@ bool at_const_argument(const Parser& p) {
   const std::size_t first = p.fragment_depth();
   return at_literal(p) || p.at("-", first) || at_block(p) ||
          (p.at("unsafe", first) && at_block(p, first + 1)) ||
-         (at_lifetime(p, first) && p.at(":", first + 2));
+         (at_lifetime(p, first) && p.at(":", p.after(2)));
 }
 
 // T, 3, -1, { N + 1 }
@@ -125,8 +125,8 @@ void opt_abi(Parser& p) {
 void signature(Parser& p) {
   comma_list(p, "(", ")", [](Parser& p) {
     outer_attributes(p);
-    const std::size_t depth = p.fragment_depth();  // the name may be a `$pat`
-    if (p.peek(depth).kind == TokenKind::Ident && p.at(":", 2 * depth + 1)) {
+    // The name may be a `$pat`.
+    if (p.peek(p.fragment_depth()).kind == TokenKind::Ident && p.at(":", p.after(1))) {
       pattern_without_alternatives(p);
       p.expect(":");
     }
