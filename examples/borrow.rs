@@ -14,7 +14,7 @@ struct Message<'a> {
 
 fn main() {
     let owned: Message<'static> = Message {
-        text: Cow::Owned("a long text".repeat(2)),
+        text: Cow::Owned("The engine is ready for its first program.".to_owned()),
         priority: 3,
         sender: "Ada".to_owned(),
     };
